@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the built-in synthesizer finds its General MIDI soundfont.
 
