@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The POSIX body of Plataforma.h.
 #include "Plataforma.h"
 
