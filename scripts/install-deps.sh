@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-base-dev qt6-svg-dev
   librtmidi-dev libasound2-dev libjack-dev
   libfluidsynth-dev timgm6mb-soundfont
-  libturbojpeg0-dev
+  libturbojpeg0-dev zlib1g-dev
   nlohmann-json3-dev
   libcli11-dev
   libgtest-dev libgmock-dev

@@ -72,21 +72,37 @@ void ArquivoSaida::Falhar(int erro) {
 
 qint64 ArquivoSaida::writeData(const char* dados, qint64 tamanho) {
     if (erro_ != 0 || fd_ < 0) return -1;
-    qint64 feito = 0;
+    const auto n = static_cast<std::size_t>(tamanho);
+    // Qt's writers hand over a PDF a few bytes at a time: tens of thousands of system calls
+    // for a long print, unless gathered here.
+    if (pendente_.size() + n > TamanhoLote && !Esvaziar()) return -1;
+    if (n >= TamanhoLote) return GravarTudo(dados, n) ? tamanho : -1;
+    pendente_.append(dados, n);
+    return tamanho;
+}
+
+bool ArquivoSaida::Esvaziar() {
+    const bool gravado = GravarTudo(pendente_.data(), pendente_.size());
+    pendente_.clear();
+    return gravado;
+}
+
+bool ArquivoSaida::GravarTudo(const char* dados, std::size_t tamanho) {
+    std::size_t feito = 0;
     while (feito < tamanho) {
-        const ssize_t n = ::write(fd_, dados + feito, static_cast<std::size_t>(tamanho - feito));
+        const ssize_t n = ::write(fd_, dados + feito, tamanho - feito);
         if (n < 0) {
             if (errno == EINTR) continue;
             Falhar(errno);
-            return -1;
+            return false;
         }
         if (n == 0) {
             Falhar(EIO);
-            return -1;
+            return false;
         }
-        feito += n;
+        feito += static_cast<std::size_t>(n);
     }
-    return feito;
+    return true;
 }
 
 bool ArquivoSaida::Escrever(std::string_view texto) {
@@ -97,6 +113,7 @@ bool ArquivoSaida::Escrever(std::string_view texto) {
 
 bool ArquivoSaida::Concluir() {
     if (isOpen()) close();
+    if (fd_ >= 0 && erro_ == 0) Esvaziar();
     if (fd_ >= 0 && erro_ == 0) {
         // Written to the disk before it takes the target's place: a crash leaves the old file
         // or the new one, never a part.
@@ -121,6 +138,7 @@ bool ArquivoSaida::Concluir() {
 
 void ArquivoSaida::Descartar() noexcept {
     if (isOpen()) close();
+    pendente_.clear();
     if (fd_ >= 0) {
         ::close(fd_);
         fd_ = -1;

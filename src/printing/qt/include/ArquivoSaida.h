@@ -9,6 +9,7 @@
 // It is a QIODevice so that Qt's PDF and image writers write into it.
 
 #include <QIODevice>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -43,11 +44,18 @@ class ArquivoSaida : public QIODevice {
     qint64 writeData(const char* dados, qint64 tamanho) override;
 
   private:
+    // Writes are gathered into lots of this many bytes.
+    static constexpr std::size_t TamanhoLote = 64 * 1024;
+
     void Falhar(int erro);
+    // Writes what is gathered; false, with the reason kept, when it cannot.
+    bool Esvaziar();
+    bool GravarTudo(const char* dados, std::size_t tamanho);
 
     std::string caminho_;     // the target as given
     std::string destino_;     // the target with symbolic links followed
     std::string temporario_;  // empty when writing directly
+    std::string pendente_;    // written, not yet handed to the system
     int fd_ = -1;
     int erro_ = 0;
     bool concluido_ = false;
