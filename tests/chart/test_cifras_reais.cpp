@@ -11,12 +11,11 @@
 #include "CifraEmPartes.h"
 #include "ColecaoAcordeImpressao.h"
 #include "GeradorAcordesTeclado.h"
+#include "NomesTransposicao.h"
 #include "TransposicaoCifra.h"
 
 namespace {
 
-using Linhas = std::vector<std::string>;
-using enum SentidoTransposicao;
 
 TEST(PalavraNeutra, MarcadoresDeCadaIdioma) {
     const std::pair<const char*, bool> casos[] = {

@@ -46,20 +46,20 @@ void Comparar(const std::vector<std::string>& linhas, const std::string& origem)
     }
 }
 
-std::vector<std::string> Linhas(const std::filesystem::path& arquivo) {
+std::vector<std::string> LinhasDoArquivo(const std::filesystem::path& arquivo) {
     return DividirLinhas(utf8::DecodificarTexto(LerBytesArquivo(arquivo)));
 }
 
 TEST(TransposicaoDiferencial, EveryChartFixtureAndTheBenchmarkChart) {
     for (const auto& entrada : std::filesystem::directory_iterator(tastavo_teste::DadosTeste())) {
         if (entrada.path().extension() == ".txt")
-            Comparar(Linhas(entrada.path()), entrada.path().filename().string());
+            Comparar(LinhasDoArquivo(entrada.path()), entrada.path().filename().string());
     }
 #if !defined(_WIN32)  // the Windows build writes no benchmark inputs
     const std::filesystem::path bancada =
         std::filesystem::path(tastavo_teste::EntradasBancada()) / "chart_20k.txt";
     ASSERT_TRUE(std::filesystem::exists(bancada)) << bancada;
-    Comparar(Linhas(bancada), "chart_20k.txt");
+    Comparar(LinhasDoArquivo(bancada), "chart_20k.txt");
 #endif
 }
 

@@ -10,12 +10,11 @@
 
 #include "AnaliseCifra.h"
 #include "CifraEmPartes.h"
+#include "NomesTransposicao.h"
 #include "TransposicaoCifra.h"
 
 namespace {
 
-using Linhas = std::vector<std::string>;
-using enum SentidoTransposicao;
 using enum GrafiaTransposicao;
 
 // The pieces of a line: separator runs and words, alternating, as the chart analysis cuts them.

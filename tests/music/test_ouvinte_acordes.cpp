@@ -33,7 +33,7 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-const NomeadorAcordes& Nomeador() {
+const NomeadorAcordes& NomeadorInstalado() {
     static const NomeadorAcordes nomeador(LerLinhasArquivoTexto(
         std::filesystem::path(tastavo_teste::PastaBinarios()) / "acordes.txt"));
     return nomeador;
@@ -42,7 +42,7 @@ const NomeadorAcordes& Nomeador() {
 using Mudanca = OuvinteAcordes::Mudanca;
 
 TEST(MelhorNome, IsTheFirstNameOfEveryNameableSetAndAllocatesNothing) {
-    const NomeadorAcordes& nomeador = Nomeador();
+    const NomeadorAcordes& nomeador = NomeadorInstalado();
     int conferidos = 0;
     for (unsigned classes = 1; classes < 4096; ++classes) {
         const int n = std::popcount(classes);
@@ -76,7 +76,7 @@ struct Passo {
 };
 
 void Conferir(const std::vector<Passo>& passos, const std::string& ultimo) {
-    OuvinteAcordes ouvinte(Nomeador());
+    OuvinteAcordes ouvinte(NomeadorInstalado());
     for (std::size_t i = 0; i < passos.size(); ++i) {
         const Passo& p = passos[i];
         EXPECT_EQ(ouvinte.Receber(p.mensagem), p.esperada) << "step " << i;
@@ -97,7 +97,7 @@ TEST(OuvinteAcordes, NamesWhatIsHeldAndKeepsTheChordPlayedAfterRelease) {
 }
 
 TEST(OuvinteAcordes, FewNotesOrUnnamedNotesChangeNothing) {
-    OuvinteAcordes ouvinte(Nomeador());
+    OuvinteAcordes ouvinte(NomeadorInstalado());
     // One note, then the same pitch class an octave up: nothing to name.
     EXPECT_EQ(ouvinte.NotaLigada(60), Mudanca::Nenhuma);
     EXPECT_EQ(ouvinte.NotaLigada(72), Mudanca::Nenhuma);
@@ -123,7 +123,7 @@ TEST(OuvinteAcordes, FewNotesOrUnnamedNotesChangeNothing) {
 }
 
 TEST(OuvinteAcordes, AllNotesOffReleasesAndANewChordReplacesTheOneThatStayed) {
-    OuvinteAcordes ouvinte(Nomeador());
+    OuvinteAcordes ouvinte(NomeadorInstalado());
     for (int n : {57, 60, 64}) ouvinte.NotaLigada(n);  // A C E on channel 1
     EXPECT_EQ(ouvinte.Receber(std::vector<std::uint8_t>{0xB5, 123, 0}), Mudanca::Solto);
     EXPECT_EQ(ouvinte.Ultimo().nome.Cifra(), "Am");
@@ -139,7 +139,7 @@ TEST(OuvinteAcordes, AllNotesOffReleasesAndANewChordReplacesTheOneThatStayed) {
 }
 
 TEST(OuvinteAcordes, ReceivingAllocatesNothing) {
-    OuvinteAcordes ouvinte(Nomeador());
+    OuvinteAcordes ouvinte(NomeadorInstalado());
     const long antes = g_alocacoes.load();
     for (int vez = 0; vez < 3; ++vez) {
         for (int n : {48, 55, 64, 70, 74}) ouvinte.NotaLigada(n);

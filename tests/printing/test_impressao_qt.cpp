@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 
 const TextosCabecalho Textos{"Corvela Tastavo", "https://www.corvela.example/"};
 
-std::string Comando(const std::string& comando) {
+std::string SaidaDe(const std::string& comando) {
     std::string saida;
     FILE* p = popen(comando.c_str(), "r");
     if (p == nullptr) return saida;
@@ -38,7 +38,7 @@ std::string Comando(const std::string& comando) {
 
 // The page count pdfinfo reads from `pdf`, or -1.
 int PaginasPdf(const fs::path& pdf) {
-    const std::string info = Comando("pdfinfo '" + pdf.string() + "' 2>/dev/null");
+    const std::string info = SaidaDe("pdfinfo '" + pdf.string() + "' 2>/dev/null");
     const auto pos = info.find("Pages:");
     return pos == std::string::npos ? -1 : std::stoi(info.substr(pos + 6));
 }
@@ -47,7 +47,7 @@ int PaginasPdf(const fs::path& pdf) {
 QImage PaginaRenderizada(const fs::path& pdf, int pagina, int dpi) {
     const fs::path base = pdf.parent_path() / (pdf.stem().string() + "_render");
     const std::string n = std::to_string(pagina);
-    Comando("pdftoppm -r " + std::to_string(dpi) + " -png -singlefile -f " + n + " -l " + n + " '" +
+    SaidaDe("pdftoppm -r " + std::to_string(dpi) + " -png -singlefile -f " + n + " -l " + n + " '" +
             pdf.string() + "' '" + base.string() + "'");
     QImage imagem(QString::fromStdString(base.string() + ".png"));
     fs::remove(base.string() + ".png");
@@ -166,7 +166,7 @@ TEST_F(PastaTeste, ImpressaoEmPdfPeloQPdfWriterComAsPaginasDoLeiaute) {
                                           ModoVisualizacao::Notas, lista, texto);
     ASSERT_GE(registro.Paginas().size(), 3u);
     EXPECT_EQ(PaginasPdf(arquivo), static_cast<int>(registro.Paginas().size()));
-    EXPECT_NE(Comando("pdfinfo '" + arquivo.string() + "'").find("Corvela Tastavo"),
+    EXPECT_NE(SaidaDe("pdfinfo '" + arquivo.string() + "'").find("Corvela Tastavo"),
               std::string::npos);
 
     // Page 1 at 100 dpi (a 2479-pixel page is 827 wide): a header in the top band, text in

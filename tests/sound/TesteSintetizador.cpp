@@ -44,7 +44,7 @@ struct SintetizadorOffline {
     MidiOutput tocador{&porta};
 };
 
-class Sintetizador : public ::testing::Test {
+class SintetizadorInterno : public ::testing::Test {
   protected:
     void SetUp() override {
         if (SoundfontDoSistema().empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
@@ -134,7 +134,7 @@ TEST(SoundfontBusca, DamagedSoundfontIsSkippedWithAMessageNamingIt) {
     fs::remove_all(pasta);
 }
 
-TEST_F(Sintetizador, SoundsExactlyTheNotesOfThePosition) {
+TEST_F(SintetizadorInterno, SoundsExactlyTheNotesOfThePosition) {
     // Keys of three positions; key k sounds note k + 48.
     const std::vector<std::vector<int>> posicoes = {{12, 16, 19, 22}, {4, 10, 12, 19}, {9, 12, 16}};
     for (const auto& teclas : posicoes) {
@@ -155,7 +155,7 @@ TEST_F(Sintetizador, SoundsExactlyTheNotesOfThePosition) {
     }
 }
 
-TEST_F(Sintetizador, ReleasingTheKeysBringsTheLevelDown) {
+TEST_F(SintetizadorInterno, ReleasingTheKeysBringsTheLevelDown) {
     // A note off, or a note on at velocity 0 (a key left by the mouse), ends the note.
     for (const bool comVelocidadeZero : {false, true}) {
         SintetizadorOffline s;
@@ -178,7 +178,7 @@ TEST_F(Sintetizador, ReleasingTheKeysBringsTheLevelDown) {
     }
 }
 
-TEST_F(Sintetizador, InstrumentChangeReachesTheSynthesizer) {
+TEST_F(SintetizadorInterno, InstrumentChangeReachesTheSynthesizer) {
     std::vector<std::vector<float>> sons;
     for (std::uint8_t instrumento : {0, 0, 24}) {
         SintetizadorOffline s;
@@ -193,7 +193,7 @@ TEST_F(Sintetizador, InstrumentChangeReachesTheSynthesizer) {
     EXPECT_GT(diferenca / double(sons[0].size()), 1e-3) << "guitar sounds like the piano";
 }
 
-TEST_F(Sintetizador, TakesSystemExclusiveAsALongMessage) {
+TEST_F(SintetizadorInterno, TakesSystemExclusiveAsALongMessage) {
     SintetizadorOffline s;
     s.tocador.SelecionarDispositivo(0);
     int avisos = 0;
@@ -211,7 +211,7 @@ TEST_F(Sintetizador, TakesSystemExclusiveAsALongMessage) {
     EXPECT_THROW(s.tocador.EnviarEvento(naoSysex), MidiDesabilitadoException);
 }
 
-TEST_F(Sintetizador, WithoutAudioOutputTheFirstNoteReportsNoSound) {
+TEST_F(SintetizadorInterno, WithoutAudioOutputTheFirstNoteReportsNoSound) {
     ConfiguracaoSintetizador c;
     c.soundfont = SoundfontDoSistema();
     c.driversAudio = {"no-such-audio-driver"};
@@ -252,7 +252,7 @@ std::vector<float> NotaNova(std::uint8_t instrumento) {
     return s.synth->Renderizar(Quadros(0.3));
 }
 
-TEST_F(Sintetizador, ClosingSilencesItButKeepsTheInstrument) {
+TEST_F(SintetizadorInterno, ClosingSilencesItButKeepsTheInstrument) {
     const auto violao = NotaNova(24);
     const auto piano = NotaNova(0);
 
@@ -276,7 +276,7 @@ TEST_F(Sintetizador, ClosingSilencesItButKeepsTheInstrument) {
         << "the guitar fell back to the piano";
 }
 
-TEST_F(Sintetizador, TheSystemsDevicesShareTheProcesssOneSynthesizer) {
+TEST_F(SintetizadorInterno, TheSystemsDevicesShareTheProcesssOneSynthesizer) {
     OpcoesDispositivosSistema opcoes;
     opcoes.servicos = {};
     opcoes.soundfonts = {SoundfontDoSistema()};
@@ -289,7 +289,7 @@ TEST_F(Sintetizador, TheSystemsDevicesShareTheProcesssOneSynthesizer) {
     EXPECT_EQ(SintetizadorDoProcesso("/elsewhere.sf2"), primeiro.front());
 }
 
-TEST_F(Sintetizador, SystemDevicesStartWithItOnlyWhenASoundfontIsFound) {
+TEST_F(SintetizadorInterno, SystemDevicesStartWithItOnlyWhenASoundfontIsFound) {
     OpcoesDispositivosSistema opcoes;
     opcoes.servicos = {};  // no MIDI ports: only the synthesizer counts here
     opcoes.soundfonts = {"/nonexistent/a.sf2", SoundfontDoSistema()};

@@ -12,7 +12,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-std::vector<std::shared_ptr<BackendGravador>> Gravadores(int n) {
+std::vector<std::shared_ptr<BackendGravador>> GravadoresDesdeZero(int n) {
     std::vector<std::shared_ptr<BackendGravador>> g;
     for (int i = 0; i < n; ++i)
         g.push_back(std::make_shared<BackendGravador>("Device " + std::to_string(i)));
@@ -20,7 +20,7 @@ std::vector<std::shared_ptr<BackendGravador>> Gravadores(int n) {
 }
 
 struct Dispositivos {
-    explicit Dispositivos(int n) : gravadores(Gravadores(n)) {}
+    explicit Dispositivos(int n) : gravadores(GravadoresDesdeZero(n)) {}
     std::vector<std::shared_ptr<BackendGravador>> gravadores;
     TMidiOutput porta{
         std::vector<std::shared_ptr<BackendMidi>>(gravadores.begin(), gravadores.end())};
