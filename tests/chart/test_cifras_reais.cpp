@@ -16,7 +16,6 @@
 
 namespace {
 
-
 TEST(PalavraNeutra, MarcadoresDeCadaIdioma) {
     const std::pair<const char*, bool> casos[] = {
         // Sections, with the brackets, colons, dots and numbers around them dropped.
