@@ -27,6 +27,7 @@ test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target bancadas
 	@bash scripts/bench.sh $(BUILD_DIR)
 
 screenshot: build
