@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -117,6 +118,86 @@ TEST(TelaQt, AFonteTemAAlturaDeCelulaPedida) {
     EXPECT_EQ(tela.AlturaTexto("Ag"), 65);
     EXPECT_EQ(tela.LarguraTexto("MMMMMMMMMM"), tela.LarguraTexto("iiiiiiiiii"));
     EXPECT_EQ(tela.LarguraTexto("Canção"), tela.LarguraTexto("aaaaaa"));
+}
+
+TEST(TelaQt, LarguraEhAQueOQtMede) {
+    // The fixed-pitch face adds its characters' advances up instead of laying each line out;
+    // every face must still measure what Qt's layout measures, at sizes whose advances are
+    // fractions, with a soft hyphen (no width inside a line) and a tab (to the next stop).
+    const char* textos[] = {"G    D/F#   Em7",
+                            "Canção da luz, côr ñ ǅ ɏ",
+                            "A7(#5)  B°  C7M(9)/E",
+                            "palavra\xC2\xADpartida",
+                            "antes\tdepois",
+                            "sem\xC2\xA0quebra",
+                            "ﬁm ligado",
+                            " ",
+                            ""};
+    QImage imagem(10, 10, QImage::Format_RGB32);
+    QPainter pintor(&imagem);
+    FontesQt fontes;
+    TelaQt tela(pintor, fontes);
+    for (const char* face : {"Courier New", "Arial", "Times New Roman", ""}) {
+        for (int altura : {13, 32, 55, 73}) {
+            tela.DefinirFonte(face, altura);
+            const FontesQt::Fonte& f = fontes.Obter(face, altura);
+            for (const char* texto : textos) {
+                const QString t = QString::fromUtf8(texto);
+                const bool latino =
+                    std::all_of(t.begin(), t.end(), [](QChar c) { return c.unicode() < 0x250; });
+                EXPECT_EQ(tela.LarguraTexto(texto),
+                          (latino ? f.metricasSimples : f.metricas).horizontalAdvance(t))
+                    << '"' << face << "\" " << altura << ": " << texto;
+            }
+        }
+    }
+}
+
+TEST(TelaQt, CadaDesenhoComoSeOPintorComecasseDoZero) {
+    // The canvas changes the painter's pen, brush and antialiasing only when a drawing needs
+    // another: a fill, then text, an outline and a dot must look as each alone would.
+    FontesQt fontes;
+    QImage nossa(220, 120, QImage::Format_RGB32), qt(220, 120, QImage::Format_RGB32);
+    nossa.fill(Qt::lightGray);
+    qt.fill(Qt::lightGray);
+    {
+        QPainter pintor(&nossa);
+        TelaQt tela(pintor, fontes);
+        tela.DefinirFonte("Arial", 20);
+        tela.DefinirPincel(Pincel::Preto);
+        tela.RetanguloPreenchido(5, 5, 45, 25);
+        tela.EscreverTexto(50, 5, "C7M");
+        tela.Retangulo(5, 30, 45, 60);
+        tela.Elipse(50, 30, 70, 50);
+        tela.RetanguloPreenchido(80, 30, 90, 60);
+        tela.DefinirPincel(Pincel::Branco);
+        tela.Retangulo(100, 30, 140, 60);
+        tela.Elipse(150, 30, 170, 50);
+        tela.EscreverTexto(5, 70, "Am7");
+    }
+    {
+        const FontesQt::Fonte& f = fontes.Obter("Arial", 20);
+        QPainter p(&qt);
+        const QPen caneta(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+        p.setPen(caneta);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        p.setFont(f.simples);
+        p.fillRect(QRect(5, 5, 40, 20), Qt::black);
+        p.drawText(QPointF(50, 5 + f.ascendente), QStringLiteral("C7M"));
+        p.setBrush(Qt::black);
+        p.drawRect(QRect(5, 30, 39, 29));
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.drawEllipse(QRectF(50.5, 30.5, 19, 19));
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.fillRect(QRect(80, 30, 10, 30), Qt::black);
+        p.setBrush(Qt::white);
+        p.drawRect(QRect(100, 30, 39, 29));
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.drawEllipse(QRectF(150.5, 30.5, 19, 19));
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.drawText(QPointF(5, 70 + f.ascendente), QStringLiteral("Am7"));
+    }
+    EXPECT_EQ(nossa, qt);
 }
 
 TEST(TelaQt, LetraEmOutraEscritaSaiComoOQtAModela) {

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TelaQt.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -16,8 +18,27 @@ QString Texto(std::string_view texto) {
 // Latin letters, digits and signs, without combining marks: text that looks the same
 // without the shaping engine, which the chart's thousands of lines would otherwise all pass
 // through. Any other script is shaped.
+constexpr char16_t LimiteSimples = 0x0250;
 bool TextoSimples(const QString& texto) {
-    return std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.unicode() < 0x0250; });
+    return std::all_of(texto.begin(), texto.end(),
+                       [](QChar c) { return c.unicode() < LimiteSimples; });
+}
+
+// The width of simple `texto` in a fixed-pitch font, from its characters' advances, summed and
+// rounded as Qt's layout does (in 64ths of a unit); none when it holds a control character (a
+// tab's width depends on where it stands) or a soft hyphen (shown only where a line breaks).
+std::optional<int> LarguraFixa(const FontesQt::Fonte& fonte, const QString& texto) {
+    long long soma = 0;
+    for (QChar c : texto) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0xad) return std::nullopt;
+        int& avanco = fonte.avancos[u];
+        if (avanco < 0)
+            avanco = static_cast<int>(
+                std::lround(QFontMetricsF(fonte.simples).horizontalAdvance(c) * 64.0));
+        soma += avanco;
+    }
+    return static_cast<int>((soma + 32) >> 6);
 }
 
 // The layout names the faces of the system it was made for; the style hint picks a font of
@@ -65,21 +86,40 @@ const FontesQt::Fonte& FontesQt::Obter(std::string_view face, int altura) {
     fonte.setPixelSize(melhor);
     QFont simples = fonte;
     simples.setStyleStrategy(QFont::PreferNoShaping);
-    return fontes_
-        .try_emplace(chave, Fonte{fonte, simples, QFontMetrics(fonte), QFontMetrics(simples),
-                                  std::max(altura, 1), QFontMetricsF(fonte).ascent()})
-        .first->second;
+    Fonte nova{fonte,
+               simples,
+               QFontMetrics(fonte),
+               QFontMetrics(simples),
+               std::max(altura, 1),
+               QFontMetricsF(fonte).ascent(),
+               QFontInfo(simples).fixedPitch(),
+               {}};
+    if (nova.fixa) nova.avancos.assign(LimiteSimples, -1);
+    return fontes_.try_emplace(chave, std::move(nova)).first->second;
 }
 
 TelaQt::TelaQt(QPainter& pintor, FontesQt& fontes) : pintor_(pintor), fontes_(fontes) {
-    QPen caneta(Qt::black);
-    caneta.setWidth(1);
-    caneta.setJoinStyle(Qt::MiterJoin);
-    pintor_.setPen(caneta);
-    pintor_.setBrush(Qt::white);
+    caneta_ = QPen(Qt::black);
+    caneta_.setWidth(1);
+    caneta_.setJoinStyle(Qt::MiterJoin);
+    pintor_.setPen(caneta_);
+    pintor_.setBrush(pincel_);
     pintor_.setBackgroundMode(Qt::TransparentMode);
     pintor_.setRenderHint(QPainter::TextAntialiasing, true);
+    pintor_.setRenderHint(QPainter::Antialiasing, false);
     pintor_.setFont(QGuiApplication::font());
+}
+
+void TelaQt::Suavizar(bool ligado) {
+    if (ligado == suavizado_) return;
+    pintor_.setRenderHint(QPainter::Antialiasing, ligado);
+    suavizado_ = ligado;
+}
+
+void TelaQt::Contornar(bool ligado) {
+    if (ligado == contorno_) return;
+    pintor_.setPen(ligado ? caneta_ : QPen(Qt::NoPen));
+    contorno_ = ligado;
 }
 
 void TelaQt::DefinirFonte(std::string_view face, int altura) {
@@ -97,7 +137,11 @@ const FontesQt::Fonte& TelaQt::FonteAtual() {
 int TelaQt::LarguraTexto(std::string_view texto) {
     const FontesQt::Fonte& fonte = FonteAtual();
     const QString t = Texto(texto);
-    return (TextoSimples(t) ? fonte.metricasSimples : fonte.metricas).horizontalAdvance(t);
+    if (!TextoSimples(t)) return fonte.metricas.horizontalAdvance(t);
+    if (fonte.fixa) {
+        if (const std::optional<int> largura = LarguraFixa(fonte, t)) return *largura;
+    }
+    return fonte.metricasSimples.horizontalAdvance(t);
 }
 
 // The cell height the font was chosen for, which is its line height.
@@ -111,26 +155,35 @@ void TelaQt::EscreverTexto(int x, int y, std::string_view texto) {
         pintor_.setFont(*variante);
         fontePintor_ = variante;
     }
+    // Text takes the pen's colour.
+    Contornar(true);
+    Suavizar(false);
     pintor_.drawText(QPointF(x, y + fonte.ascendente), t);
 }
 
 void TelaQt::DefinirPincel(Pincel pincel) {
-    pincel_ = pincel == Pincel::Branco ? QColor(Qt::white) : QColor(Qt::black);
+    const QColor cor = pincel == Pincel::Branco ? QColor(Qt::white) : QColor(Qt::black);
+    if (cor == pincel_) return;
+    pincel_ = cor;
     pintor_.setBrush(pincel_);
 }
 
 void TelaQt::Retangulo(int x1, int y1, int x2, int y2) {
     // Sharp one-unit outlines: the outline runs on the first and the last covered unit.
-    pintor_.setRenderHint(QPainter::Antialiasing, false);
+    Contornar(true);
+    Suavizar(false);
     pintor_.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
 }
 
 void TelaQt::RetanguloPreenchido(int x1, int y1, int x2, int y2) {
-    pintor_.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), pincel_);
+    // The brush without a pen covers the rectangle exactly, as a fill does.
+    Contornar(false);
+    Suavizar(false);
+    pintor_.drawRect(QRect(x1, y1, x2 - x1, y2 - y1));
 }
 
 void TelaQt::Elipse(int x1, int y1, int x2, int y2) {
-    pintor_.setRenderHint(QPainter::Antialiasing, true);
+    Contornar(true);
+    Suavizar(true);
     pintor_.drawEllipse(QRectF(x1 + 0.5, y1 + 0.5, x2 - x1 - 1, y2 - y1 - 1));
-    pintor_.setRenderHint(QPainter::Antialiasing, false);
 }

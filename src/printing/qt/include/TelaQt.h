@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "TelaImpressao.h"
 
@@ -24,6 +25,10 @@ class FontesQt {
         QFontMetrics metricasSimples;
         int altura;        // the cell height it stands for
         qreal ascendente;  // from the cell's top to the baseline
+        // A fixed-pitch face neither kerns nor joins letters: a Latin line is as wide as its
+        // characters' advances together, each measured once, in 64ths of a unit (-1: not yet).
+        bool fixa = false;
+        mutable std::vector<int> avancos;
     };
 
     // The font of `face` (empty: the application's default face) for a cell height of
@@ -51,6 +56,10 @@ class TelaQt : public TelaImpressao {
 
   private:
     const FontesQt::Fonte& FonteAtual();
+    // The painter's state changes only when a drawing needs another: every change costs a PDF
+    // its graphics state again, and a diagram alternates outlines, fills and dots.
+    void Suavizar(bool ligado);
+    void Contornar(bool ligado);
 
     QPainter& pintor_;
     FontesQt& fontes_;
@@ -59,4 +68,7 @@ class TelaQt : public TelaImpressao {
     const FontesQt::Fonte* fonte_ = nullptr;  // the current font, once it is asked for
     const QFont* fontePintor_ = nullptr;      // the font set on the painter
     QColor pincel_ = Qt::white;
+    QPen caneta_;             // the outline and text pen
+    bool contorno_ = true;    // the painter draws with caneta_, not without a pen
+    bool suavizado_ = false;  // the painter's antialiasing
 };
