@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "GeradorAcordesTeclado.h"
 #include "GerenciadorImpressao.h"
@@ -94,6 +95,13 @@ std::string Cifra(int linhas) {
     return texto;
 }
 
+// Two blank images alike: one for the canvas to draw on, one for plain QPainter calls.
+std::pair<QImage, QImage> ImagensGemeas(int largura, int altura, Qt::GlobalColor fundo) {
+    QImage imagem(largura, altura, QImage::Format_RGB32);
+    imagem.fill(fundo);
+    return {imagem, imagem.copy()};
+}
+
 TEST(TelaQt, AFonteTemAAlturaDeCelulaPedida) {
     // Fonts come in whole pixel sizes: the line height, ascent plus descent, is the height
     // asked for to within half a pixel step of the face, on an image and on a 300 dpi PDF.
@@ -157,9 +165,7 @@ TEST(TelaQt, CadaDesenhoComoSeOPintorComecasseDoZero) {
     // The canvas changes the painter's pen, brush and antialiasing only when a drawing needs
     // another: a fill, then text, an outline and a dot must look as each alone would.
     FontesQt fontes;
-    QImage nossa(220, 120, QImage::Format_RGB32), qt(220, 120, QImage::Format_RGB32);
-    nossa.fill(Qt::lightGray);
-    qt.fill(Qt::lightGray);
+    auto [nossa, qt] = ImagensGemeas(220, 120, Qt::lightGray);
     {
         QPainter pintor(&nossa);
         TelaQt tela(pintor, fontes);
@@ -204,9 +210,7 @@ TEST(TelaQt, LetraEmOutraEscritaSaiComoOQtAModela) {
     // Latin lines skip the shaping engine for speed; Arabic letters must still join.
     const std::string arabe = "سلام عليكم";
     FontesQt fontes;
-    QImage nossa(400, 80, QImage::Format_RGB32), qt(400, 80, QImage::Format_RGB32);
-    nossa.fill(Qt::white);
-    qt.fill(Qt::white);
+    auto [nossa, qt] = ImagensGemeas(400, 80, Qt::white);
     {
         QPainter pintor(&nossa);
         TelaQt tela(pintor, fontes);
