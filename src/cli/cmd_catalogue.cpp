@@ -11,7 +11,7 @@
 #include "LeituraArquivo.h"
 #include "LeituraEntrada.h"
 
-namespace {
+namespace cmd_catalogue {
 
 // The chord names file of the first installed language, or empty after telling why not.
 std::filesystem::path CatalogoInstalado() {
@@ -70,4 +70,4 @@ const RegistrarComando registro{Comando{
         return [arquivo] { return Executar(*arquivo); };
     }}};
 
-}  // namespace
+}  // namespace cmd_catalogue

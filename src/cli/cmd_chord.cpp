@@ -10,7 +10,7 @@
 #include "SaidaAcordes.h"
 #include "SimbolosLivres.h"
 
-namespace {
+namespace cmd_chord {
 
 std::string NomeRotulos(ModoVisualizacao r) {
     switch (r) {
@@ -75,4 +75,4 @@ const RegistrarComando registro{
                 };
             }}};
 
-}  // namespace
+}  // namespace cmd_chord

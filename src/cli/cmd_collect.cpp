@@ -10,7 +10,7 @@
 #include "GeradorAcordesTeclado.h"
 #include "LeituraEntrada.h"
 
-namespace {
+namespace cmd_collect {
 
 int Executar(bool unicos, const std::string& arquivo) {
     // Read, collected and written a block at a time: memory stays flat whatever the length.
@@ -55,4 +55,4 @@ const RegistrarComando registro{
                 return [=] { return Executar(*unicos, *arquivo); };
             }}};
 
-}  // namespace
+}  // namespace cmd_collect

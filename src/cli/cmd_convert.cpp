@@ -8,7 +8,7 @@
 #include "LeituraArquivo.h"
 #include "LeituraEntrada.h"
 
-namespace {
+namespace cmd_convert {
 
 int Executar(const std::string& formato, const std::string& arquivo) {
     std::string texto;
@@ -48,4 +48,4 @@ const RegistrarComando registro{Comando{
         return [=] { return Executar(*formato, *arquivo); };
     }}};
 
-}  // namespace
+}  // namespace cmd_convert

@@ -11,7 +11,7 @@
 #include "TMidiInput.h"
 #include "TMidiOutput.h"
 
-namespace {
+namespace cmd_devices {
 
 int Executar(bool entradas) {
     const std::filesystem::path pasta = PastaInstalacao();
@@ -42,4 +42,4 @@ const RegistrarComando registro{Comando{
         return [entradas] { return Executar(*entradas); };
     }}};
 
-}  // namespace
+}  // namespace cmd_devices

@@ -16,7 +16,7 @@
 #include "RotuloTecla.h"
 #include "TMidiInput.h"
 
-namespace {
+namespace cmd_listen {
 
 volatile std::sig_atomic_t g_interrompido = 0;
 
@@ -134,4 +134,4 @@ const RegistrarComando registro{Comando{
         return [dispositivo, json] { return Executar(*dispositivo, *json); };
     }}};
 
-}  // namespace
+}  // namespace cmd_listen

@@ -13,7 +13,7 @@
 #include "NomeadorAcordes.h"
 #include "SaidaAcordes.h"
 
-namespace {
+namespace cmd_name {
 
 // The notes as given: note names, the first one the bass, or MIDI note numbers, the lowest
 // the bass.
@@ -154,4 +154,4 @@ const RegistrarComando registro{Comando{
         };
     }}};
 
-}  // namespace
+}  // namespace cmd_name

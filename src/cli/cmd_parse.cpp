@@ -9,7 +9,7 @@
 #include "SaidaAcordes.h"
 #include "SimbolosLivres.h"
 
-namespace {
+namespace cmd_parse {
 
 int Executar(const std::vector<std::string>& cifras, bool json) {
     int status = SaidaOk;
@@ -52,4 +52,4 @@ const RegistrarComando registro{Comando{
         };
     }}};
 
-}  // namespace
+}  // namespace cmd_parse

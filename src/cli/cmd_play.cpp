@@ -18,7 +18,7 @@
 #include "SaidaAcordes.h"
 #include "Soundfont.h"
 
-namespace {
+namespace cmd_play {
 
 struct Opcoes {
     std::string cifra;
@@ -215,4 +215,4 @@ const RegistrarComando registro{Comando{
         return [o] { return Executar(*o); };
     }}};
 
-}  // namespace
+}  // namespace cmd_play

@@ -14,7 +14,7 @@
 #include "OpcoesImpressao.h"
 #include "Plataforma.h"
 
-namespace {
+namespace cmd_print {
 
 using imprimir::Formato;
 using imprimir::Opcoes;
@@ -91,4 +91,4 @@ const RegistrarComando registro{Comando{
         return [o] { return Executar(*o); };
     }}};
 
-}  // namespace
+}  // namespace cmd_print

@@ -9,7 +9,7 @@
 #include "LeituraEntrada.h"
 #include "TransposicaoCifra.h"
 
-namespace {
+namespace cmd_transpose {
 
 const CLI::Validator NumeroNatural(
     [](std::string& valor) -> std::string {
@@ -119,4 +119,4 @@ const RegistrarComando registro{Comando{
         };
     }}};
 
-}  // namespace
+}  // namespace cmd_transpose
